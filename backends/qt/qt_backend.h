@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+
+#include "peer.h"
+
+namespace qt_backend {
+
+// The Linux window system: Qt 6 Widgets.
+class Backend : public rt::Backend {
+ public:
+  Backend(int& argc, char** argv);
+
+  std::unique_ptr<rt::FormPeer> CreateFormWindow(rt::Form& form, rt::PeerEvents& events) override;
+  int Run() override;
+  void Quit(int exit_status) override;
+  void ShowRunTimeError(const rt::RunTimeError& error) override;
+
+ private:
+  // Made only when no application exists yet, so that tests can bring their own.
+  std::unique_ptr<QApplication> application_;
+  QIcon default_icon_;
+};
+
+}  // namespace qt_backend

@@ -1,0 +1,11 @@
+#include "object.h"
+
+namespace rt {
+
+void Object::Release() {
+  if (--references_ == 0) {
+    delete this;
+  }
+}
+
+}  // namespace rt
