@@ -1,0 +1,25 @@
+# Lists FILE with icotool and expects exactly IMAGES, a comma-separated list of
+# <size>x<bits>x<palette size>, in order. Arguments: ICOTOOL, FILE, IMAGES.
+if(NOT ICOTOOL)
+  message(FATAL_ERROR "icotool not found: install icoutils")
+endif()
+execute_process(COMMAND ${ICOTOOL} -l ${FILE} OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT errors STREQUAL "")
+  message(FATAL_ERROR "icotool -l ${FILE} failed (${result}): ${errors}")
+endif()
+
+string(REPLACE "," ";" images "${IMAGES}")
+set(expected "")
+set(index 1)
+foreach(image ${images})
+  string(REPLACE "x" ";" fields ${image})
+  list(GET fields 0 size)
+  list(GET fields 1 bits)
+  list(GET fields 2 colours)
+  string(APPEND expected
+    "--icon --index=${index} --width=${size} --height=${size} --bit-depth=${bits} --palette-size=${colours}\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+if(NOT listing STREQUAL expected)
+  message(FATAL_ERROR "icotool listed\n${listing}expected\n${expected}")
+endif()
