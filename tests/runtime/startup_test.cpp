@@ -63,6 +63,7 @@ TEST_F(StartupTest, FormLoadReleasesEverythingItTook) {
 }
 
 struct LoadFailure {
+  const char* name;
   const char* operation;
   int occurrence;
   const char* object;
@@ -93,14 +94,16 @@ TEST_P(FormLoadFailure, StopsAtTheFailedStepAndReleasesEverything) {
   EXPECT_EQ(rt::String::Live(), texts_before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTestedStep, FormLoadFailure,
-                         ::testing::Values(LoadFailure{"Visible", 1, "picregen", "PictureBox", rt::True, rt::True},
-                                           LoadFailure{"Visible", 2, "picsonne", "PictureBox", rt::False, rt::True},
-                                           LoadFailure{"Caption", 1, "Label1", "Label", rt::False, rt::False},
-                                           // Untested operations raise their error the same way out.
-                                           LoadFailure{"Chr", 1, "", "", rt::False, rt::False},
-                                           LoadFailure{"VarCat", 2, "", "", rt::False, rt::False},
-                                           LoadFailure{"StrVarVal", 1, "", "", rt::False, rt::False}));
+INSTANTIATE_TEST_SUITE_P(
+    EachTestedStep, FormLoadFailure,
+    ::testing::Values(LoadFailure{"HidePicregen", "Visible", 1, "picregen", "PictureBox", rt::True, rt::True},
+                      LoadFailure{"HidePicsonne", "Visible", 2, "picsonne", "PictureBox", rt::False, rt::True},
+                      LoadFailure{"SetCaption", "Caption", 1, "Label1", "Label", rt::False, rt::False},
+                      // Untested operations raise their error the same way out.
+                      LoadFailure{"MakeChr", "Chr", 1, "", "", rt::False, rt::False},
+                      LoadFailure{"SecondJoin", "VarCat", 2, "", "", rt::False, rt::False},
+                      LoadFailure{"PlainText", "StrVarVal", 1, "", "", rt::False, rt::False}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StartupTest, WindowThatCannotBeMadeIsReported) {
   backend_.fail_window_creation = true;
