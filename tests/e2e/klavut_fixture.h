@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "klavut_look.h"
+#include "program_on_xvfb.h"
+
+namespace klavut_e2e {
+
+using namespace std::chrono_literals;
+
+inline constexpr std::chrono::milliseconds kWindowTimeout = 10s;
+inline constexpr std::chrono::milliseconds kLookTimeout = 5s;
+inline constexpr std::chrono::milliseconds kExitTimeout = 10s;
+
+// klavut on an X server of its own, its main window found and painted with the question.
+class KlavutTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override { run_.reset(); }
+
+  e2e::XSession& x() { return run_->x(); }
+  e2e::ChildProcess& program() { return run_->program(); }
+
+  // `control` relative to the main window's client area.
+  void Click(const Rect& control) { x().Click(control.Within(main_area_)); }
+  // Into the main window, which is given the focus first.
+  void PressKey(const std::string& key);
+  // Polls shots of `area` until `check` has nothing to complain about; returns its last complaint.
+  std::string WaitForLook(const Rect& area, const std::function<std::string(const Screenshot&)>& check);
+
+  e2e::WindowId main_window_ = 0;
+  Rect main_area_;
+
+ private:
+  std::unique_ptr<e2e::ProgramOnXvfb> run_;
+};
+
+}  // namespace klavut_e2e
