@@ -50,7 +50,8 @@ std::optional<Image> DecodeBitmap(std::span<const std::uint8_t> bmp_file) {
   image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (std::int64_t y = 0; y < height; ++y) {
     const std::int64_t stored_row = top_down ? y : height - 1 - y;
-    const std::size_t row_start = pixel_offset + static_cast<std::size_t>(stored_row) * stride;
+    // In range: pixel_end was checked against the file's size.
+    const auto row_start = static_cast<std::size_t>(pixel_offset + static_cast<std::uint64_t>(stored_row) * stride);
     for (std::int32_t x = 0; x < width; ++x) {
       const std::size_t at = row_start + static_cast<std::size_t>(x) * 3;
       const std::uint32_t blue = bmp_file[at];
