@@ -19,7 +19,8 @@ constexpr double kWeights[] = {6, 6, 4, 0.2, 4, 4, 3, 2, 1};
 std::uint32_t Seed() {
   if (const char* given = std::getenv("KLAVUT_E2E_SEED"))
     return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-  return std::random_device{}();
+  // A fixed burst by default, the same on every run of the test command; other seeds explore.
+  return 20261219;
 }
 
 // Input as fast as the server takes it, without waiting for the program; then every window closed.
