@@ -69,7 +69,8 @@ TEST(QuelltextCode, IsTheProgramsOwnSource) {
   const auto bytes = bmp_test::ReadBytes(KLAVUT_EVENTS_SOURCE);
   const std::string source(bytes.begin(), bytes.end());
   std::string block;
-  for (const std::string& line : code) block += line + "\n";
+  for (const std::string& line : code)
+    block += line + "\n";
   EXPECT_NE(source.find(block), std::string::npos) << "forms/klavut_events.cpp no longer matches code.txt";
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "colour_parse.h"
+#include "unused_names.h"
 
 namespace bmpgen {
 
@@ -82,13 +83,7 @@ void IconSet::Draw(Canvas& canvas, const std::string& name, int x, int y) const 
 }
 
 std::vector<std::string> IconSet::Unused() const {
-  std::vector<std::string> names;
-  for (const auto& [name, used] : used_) {
-    if (!used) {
-      names.push_back(name);
-    }
-  }
-  return names;
+  return UnusedNames(used_);
 }
 
 }  // namespace bmpgen

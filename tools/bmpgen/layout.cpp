@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "colour_parse.h"
+#include "unused_names.h"
 
 namespace bmpgen {
 
@@ -87,13 +88,7 @@ const std::string& Layout::Text(const std::string& name) const {
 }
 
 std::vector<std::string> Layout::Unused() const {
-  std::vector<std::string> names;
-  for (const auto& [name, used] : used_) {
-    if (!used) {
-      names.push_back(name);
-    }
-  }
-  return names;
+  return UnusedNames(used_);
 }
 
 }  // namespace bmpgen

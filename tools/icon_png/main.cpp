@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   }
   QImage out(image->width, image->height, QImage::Format_ARGB32);
   for (int y = 0; y < image->height; ++y) {
-    for (int x = 0; x < image->width; ++x) out.setPixel(x, y, image->At(x, y));
+    for (int x = 0; x < image->width; ++x)
+      out.setPixel(x, y, image->At(x, y));
   }
   return out.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
 }
