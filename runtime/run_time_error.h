@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "object.h"
 #include "status.h"
 
 namespace rt {
-
-class Object;
 
 // A run-time error on its way out of an event procedure to the runtime.
 class RunTimeError : public std::runtime_error {
@@ -35,14 +34,6 @@ class RunTimeError : public std::runtime_error {
 [[noreturn]] void RaiseError(Status status, std::string_view operation);
 
 // The status test that follows each tested operation.
-inline void TestStatus(Status status, const Object& object, std::string_view operation);
-
-}  // namespace rt
-
-#include "object.h"
-
-namespace rt {
-
 inline void TestStatus(Status status, const Object& object, std::string_view operation) {
   if (Failed(status)) {
     CheckStatus(status, object, object.Interface(), operation);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <optional>
+#include <type_traits>
 
 #include "ref.h"
 #include "tested.h"
