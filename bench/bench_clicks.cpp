@@ -35,10 +35,7 @@ void Settle() {
 }
 
 void KlavutAnswerClicks(benchmark::State& state) {
-  int argc = 1;
-  char name[] = "klavut";
-  char* argv[] = {name, nullptr};
-  qt_backend::Backend backend(argc, argv);
+  qt_backend::Backend backend;
   rt::Runtime runtime(backend, [](const rt::RunTimeError&) { std::abort(); });
   rt::Ref<rt::Form> main;
   rt::OpenStartupForm(runtime, kKlavutProject, main);

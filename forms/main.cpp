@@ -1,5 +1,6 @@
 #include "klavut_project.h"
 
-int main(int argc, char** argv) {
-  rt::Start(kKlavutProject, argc, argv);
+// The program takes no command line: whatever it is given is left unread.
+int main() {
+  rt::Start(kKlavutProject);
 }

@@ -56,7 +56,8 @@ class Backend {
   virtual void ShowRunTimeError(const RunTimeError& error) = 0;
 };
 
-// Each back end defines this once; the build picks the back end.
-std::unique_ptr<Backend> MakeBackend(int& argc, char** argv);
+// Each back end defines this once; the build picks the back end. It takes no command line: the
+// program has none.
+std::unique_ptr<Backend> MakeBackend();
 
 }  // namespace rt

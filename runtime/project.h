@@ -35,6 +35,6 @@ void OpenStartupForm(Runtime& runtime, const ProjectHeader& project, Ref<Form>& 
 
 // Creates the start-up form, raises its Load event, shows it and runs the message loop until
 // the last form is unloaded; then ends the process with the loop's exit status.
-[[noreturn]] void Start(const ProjectHeader& project, int argc, char** argv);
+[[noreturn]] void Start(const ProjectHeader& project);
 
 }  // namespace rt

@@ -7,8 +7,8 @@
 
 namespace rt {
 
-void Start(const ProjectHeader& project, int argc, char** argv) {
-  std::unique_ptr<Backend> backend = MakeBackend(argc, argv);
+void Start(const ProjectHeader& project) {
+  std::unique_ptr<Backend> backend = MakeBackend();
   Runtime runtime(*backend);
   Ref<Form> startup;
   OpenStartupForm(runtime, project, startup);

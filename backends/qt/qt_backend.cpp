@@ -25,9 +25,9 @@ QIcon ApplicationIcon() {
 
 }  // namespace
 
-Backend::Backend(int& argc, char** argv) {
+Backend::Backend() {
   if (QApplication::instance() == nullptr)
-    application_ = std::make_unique<QApplication>(argc, argv);
+    application_ = std::make_unique<Application>();
   // Only the runtime decides when the run is over.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(DefaultFont());
@@ -56,6 +56,6 @@ void Backend::ShowRunTimeError(const rt::RunTimeError& error) {
 
 }  // namespace qt_backend
 
-std::unique_ptr<rt::Backend> rt::MakeBackend(int& argc, char** argv) {
-  return std::make_unique<qt_backend::Backend>(argc, argv);
+std::unique_ptr<rt::Backend> rt::MakeBackend() {
+  return std::make_unique<qt_backend::Backend>();
 }

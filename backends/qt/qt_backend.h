@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <memory>
 
+#include "application.h"
 #include "peer.h"
 
 namespace qt_backend {
@@ -11,7 +12,7 @@ namespace qt_backend {
 // The Linux window system: Qt 6 Widgets.
 class Backend : public rt::Backend {
  public:
-  Backend(int& argc, char** argv);
+  Backend();
 
   std::unique_ptr<rt::FormPeer> CreateFormWindow(rt::Form& form, rt::PeerEvents& events) override;
   int Run() override;
@@ -20,7 +21,7 @@ class Backend : public rt::Backend {
 
  private:
   // Made only when no application exists yet, so that tests can bring their own.
-  std::unique_ptr<QApplication> application_;
+  std::unique_ptr<Application> application_;
   QIcon default_icon_;
 };
 

@@ -57,6 +57,6 @@ void Backend::ShowRunTimeError(const rt::RunTimeError& error) {
 
 }  // namespace win32_backend
 
-std::unique_ptr<rt::Backend> rt::MakeBackend(int&, char**) {
+std::unique_ptr<rt::Backend> rt::MakeBackend() {
   return std::make_unique<win32_backend::Backend>();
 }

@@ -29,6 +29,8 @@ std::vector<std::string> MergedEnvironment(const Command& command) {
   }
   for (const auto& [name, value] : command.env)
     merged[name] = value;
+  for (const std::string& name : command.unset)
+    merged.erase(name);
   std::vector<std::string> result;
   for (const auto& [name, value] : merged)
     result.push_back(name + "=" + value);
@@ -58,6 +60,14 @@ std::ostream& operator<<(std::ostream& out, const ExitStatus& status) {
 }
 
 ChildProcess::ChildProcess(const Command& command, Output output) {
+  Spawn(command, output == Output::kDiscard ? "/dev/null" : nullptr);
+}
+
+ChildProcess::ChildProcess(const Command& command, const std::string& output_file) {
+  Spawn(command, output_file.c_str());
+}
+
+void ChildProcess::Spawn(const Command& command, const char* output_file) {
   if (command.argv.empty())
     throw std::invalid_argument("ChildProcess: empty argv");
   std::vector<std::string> argv = command.argv;
@@ -69,8 +79,8 @@ ChildProcess::ChildProcess(const Command& command, Output output) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (output == Output::kDiscard) {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (output_file != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   }
   const int error =

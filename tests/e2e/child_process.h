@@ -22,10 +22,12 @@ struct ExitStatus {
 };
 std::ostream& operator<<(std::ostream& out, const ExitStatus& status);
 
-// A program to run: its argv (argv[0] looked up in PATH) and variables set on top of our own environment.
+// A program to run: its argv (argv[0] looked up in PATH) and variables set on top of our own environment,
+// less those named in `unset`.
 struct Command {
   std::vector<std::string> argv;
   std::vector<std::pair<std::string, std::string>> env;
+  std::vector<std::string> unset = {};
 };
 
 // A child in a process group of its own, so that helpers it starts go with it.
@@ -35,6 +37,8 @@ class ChildProcess {
   enum class Output { kInherit, kDiscard };
 
   explicit ChildProcess(const Command& command, Output output = Output::kInherit);
+  // Standard output and standard error both go to `output_file`, which is made afresh.
+  ChildProcess(const Command& command, const std::string& output_file);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -49,6 +53,7 @@ class ChildProcess {
   void Stop(std::chrono::milliseconds grace);
 
  private:
+  void Spawn(const Command& command, const char* output_file);
   bool Reap(bool block);
   void Kill();
 

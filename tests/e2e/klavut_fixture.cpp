@@ -4,9 +4,13 @@
 
 namespace klavut_e2e {
 
-void KlavutTest::SetUp() {
+e2e::Command KlavutTest::ProgramCommand() const {
   // A test runner's QT_QPA_PLATFORM (offscreen, for the widget tests) must not hide the program from X.
-  run_ = std::make_unique<e2e::ProgramOnXvfb>(e2e::Command{{KLAVUT_PROGRAM}, {{"QT_QPA_PLATFORM", "xcb"}}});
+  return {{KLAVUT_PROGRAM}, {{"QT_QPA_PLATFORM", "xcb"}}};
+}
+
+void KlavutTest::SetUp() {
+  run_ = std::make_unique<e2e::ProgramOnXvfb>(ProgramCommand());
   const auto window = x().FindWindow(kMainTitle, kWindowTimeout);
   ASSERT_TRUE(window) << "no window titled \"" << kMainTitle << "\"; program " << program().WaitForExit(0ms);
   main_window_ = *window;

@@ -24,6 +24,9 @@ class KlavutTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override { run_.reset(); }
 
+  // The program as the fixture starts it; a test may start it otherwise.
+  virtual e2e::Command ProgramCommand() const;
+
   e2e::XSession& x() { return run_->x(); }
   e2e::ChildProcess& program() { return run_->program(); }
 

@@ -77,10 +77,14 @@ std::optional<std::string> XSession::NetWmName(WindowId window) {
   return TextProperty(window, "_NET_WM_NAME", "UTF8_STRING");
 }
 
+std::optional<std::string> XSession::Latin1WmName(WindowId window) {
+  return TextProperty(window, "WM_NAME", "STRING");
+}
+
 std::optional<std::string> XSession::Title(WindowId window) {
   if (auto name = NetWmName(window))
     return name;
-  if (auto name = TextProperty(window, "WM_NAME", "STRING"))
+  if (auto name = Latin1WmName(window))
     return Latin1ToUtf8(*name);
   return std::nullopt;
 }

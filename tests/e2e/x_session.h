@@ -29,6 +29,8 @@ class XSession {
   std::optional<WindowId> FindWindow(const std::string& title, std::chrono::milliseconds timeout);
   // The _NET_WM_NAME property exactly as stored (UTF-8), if any.
   std::optional<std::string> NetWmName(WindowId window);
+  // The legacy WM_NAME property exactly as stored, if it is of type STRING (Latin-1).
+  std::optional<std::string> Latin1WmName(WindowId window);
   // The window's area in root coordinates; nothing when the window is gone.
   std::optional<Rect> Geometry(WindowId window);
 

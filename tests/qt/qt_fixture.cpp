@@ -21,7 +21,7 @@ QWidget* WindowOf(rt::Form* form) {
 }  // namespace
 
 QtProgramTest::QtProgramTest()
-    : backend_(argc_, argv_), runtime_(backend_, [this](const rt::RunTimeError& error) { errors_.push_back(error); }) {
+    : runtime_(backend_, [this](const rt::RunTimeError& error) { errors_.push_back(error); }) {
   rt::OpenStartupForm(runtime_, kKlavutProject, main_);
   (void)QTest::qWaitForWindowActive(MainWindow());
   Settle();

@@ -34,9 +34,6 @@ class QtProgramTest : public ::testing::Test {
   // Makes the main window the active one again, as a user clicking into it would.
   void ActivateMain();
 
-  int argc_ = 1;
-  char arg0_[8] = "klavut";
-  char* argv_[2] = {arg0_, nullptr};
   qt_backend::Backend backend_;
   std::vector<rt::RunTimeError> errors_;
   rt::Runtime runtime_;
