@@ -31,7 +31,8 @@ class Control : public Object {
   Control(Form& parent, const ControlDescription& description) : description_(description), parent_(&parent) {}
 
  protected:
-  // Runs an injected fault or the store-then-tell sequence of a setter.
+  // Runs an injected fault or the store-then-tell sequence of a setter; a control without
+  // a native peer (its form was unloaded) stores nothing and fails.
   template <class Store, class Tell>
   Status Set(std::string_view operation, Store store, Tell tell);
 
@@ -52,8 +53,10 @@ template <class Store, class Tell>
 Status Control::Set(std::string_view operation, Store store, Tell tell) {
   if (auto injected = FaultInjector::Take(operation))
     return *injected;
+  if (!peer_)
+    return kObjectNotLoaded;
   store();
-  return peer_ ? tell(*peer_) : kOk;
+  return tell(*peer_);
 }
 
 }  // namespace rt

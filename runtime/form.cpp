@@ -64,8 +64,14 @@ Status Form::CreateFromDescription(Backend& backend, PeerEvents& events) {
     Destroy();
     return kFail;
   }
+  // A form shows whole or not at all: a control that cannot be made takes the window with it.
   for (Ref<Control>& control : controls_) {
-    control->AttachPeer(peer_->CreateControl(*control));
+    std::unique_ptr<ControlPeer> peer = peer_->CreateControl(*control);
+    if (!peer) {
+      Destroy();
+      return kFail;
+    }
+    control->AttachPeer(std::move(peer));
   }
   return kOk;
 }

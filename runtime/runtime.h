@@ -32,7 +32,8 @@ class Runtime final : public PeerEvents {
   int LoadedForms() const { return loaded_forms_; }
 
   // Creates the form from its stored description and raises its Load event.
-  // A form already loaded stays as it is.
+  // A form already loaded stays as it is. When its window or one of its controls cannot be
+  // made, nothing of it is left and the form stays unloaded.
   Status LoadForm(Form& form);
   // Destroys the form's window and controls; the object stays. Ends the run after the
   // event being handled when no form is left loaded.

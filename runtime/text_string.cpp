@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "release_recorder.h"
+
 namespace rt {
 
 String::String(std::u16string_view text) : text_(text), holds_(true) {
@@ -21,6 +23,7 @@ String& String::operator=(String other) noexcept {
 
 void String::Free() {
   if (holds_) {
+    ReleaseRecorder::Freed(text_);
     holds_ = false;
     text_.clear();
     --live_;

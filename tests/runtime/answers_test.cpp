@@ -92,6 +92,29 @@ TEST_F(AnswersTest, ButtonsKeepEverything) {
   }
 }
 
+// A positive status is a success too: every step goes on to the next.
+class PositiveStatusTest : public AnswersTest {
+ protected:
+  void SetUp() override {
+    backend_.success_status = 1;
+    AnswersTest::SetUp();
+  }
+};
+
+TEST_F(PositiveStatusTest, EveryProcedureRunsToItsEnd) {
+  EXPECT_EQ(backend_.WidgetOf("Label1").text, kQuestion);
+  EXPECT_TRUE(backend_.WindowOf("Klavut").shown);
+  Click("cmdsonne");
+  ExpectAnswer(true);
+  Click("cmdregen");
+  ExpectAnswer(false);
+  Click("Command1");
+  EXPECT_TRUE(backend_.WindowOf("Quelltext").shown);
+  Click("cmdexit");
+  EXPECT_FALSE(Main().IsLoaded());
+  EXPECT_TRUE(errors_.empty());
+}
+
 // What a failing step leaves: the steps before it stay done, the ones after it do not run.
 struct AnswerFailure {
   const char* name;

@@ -96,6 +96,19 @@ TEST_F(ClosingTest, EndeFromItsOwnClickKeepsTheFormValidUntilItReturns) {
   EXPECT_LT(destroy, quit);
 }
 
+// Only a reference kept across the unload reaches a control without its native peer.
+TEST_F(ClosingTest, SetOnAControlOfAnUnloadedFormFailsAndStoresNothing) {
+  const rt::Ref<rt::Label> label(&Label1());
+  const rt::Ref<rt::PictureBox> picture(&Picture("picsonne"));
+  CloseMain();
+  EXPECT_EQ(label->SetCaption(u"x"), rt::kObjectNotLoaded);
+  EXPECT_EQ(label->SetFontUnderline(rt::False), rt::kObjectNotLoaded);
+  EXPECT_EQ(picture->SetVisible(rt::True), rt::kObjectNotLoaded);
+  EXPECT_EQ(label->Caption(), u" Wie ist den heute \r    das Klavut ?? ");
+  EXPECT_TRUE(label->GetFont().underline);
+  EXPECT_EQ(picture->Visible(), rt::False);
+}
+
 TEST_F(ClosingTest, FailedUnloadChangesNothing) {
   Do("Quelltext");
   rt::FaultInjector::Fail("Unload", rt::kFail);

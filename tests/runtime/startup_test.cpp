@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fault_injector.h"
 #include "program_fixture.h"
 
@@ -105,14 +107,43 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadFailure{"PlainText", "StrVarVal", 1, "", "", rt::False, rt::False}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(StartupTest, WindowThatCannotBeMadeIsReported) {
-  backend_.fail_window_creation = true;
+// The window, or the Nth of the main form's seven controls, cannot be made.
+struct MakeFailure {
+  const char* name;
+  bool window;
+  int control;
+};
+
+class FormThatCannotBeMade : public ProgramTest, public ::testing::WithParamInterface<MakeFailure> {};
+
+TEST_P(FormThatCannotBeMade, IsReportedAndLeavesNothingBehind) {
+  backend_.fail_window_creation = GetParam().window;
+  backend_.fail_control_creation = GetParam().control;
+  const int texts_before = rt::String::Live();
   Start();
+
   ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0].object(), "Klavut");
+  EXPECT_EQ(errors_[0].interface(), "Form");
   EXPECT_EQ(errors_[0].operation(), "Load");
   EXPECT_FALSE(Main().IsLoaded());
+  EXPECT_EQ(Main().ControlCount(), 0u);
   EXPECT_EQ(runtime_.LoadedForms(), 0);
+  EXPECT_FALSE(backend_.WindowOf("Klavut").exists);
+  EXPECT_EQ(backend_.Widgets(), 0u);
+  EXPECT_EQ(Main().References(), 1);
+  EXPECT_EQ(rt::String::Live(), texts_before);
+  // Form_Load did not run, and nothing was shown.
+  for (const char* entry : {"visible picregen off", "text Label1", "show Klavut"}) {
+    EXPECT_EQ(std::find(backend_.log.begin(), backend_.log.end(), entry), backend_.log.end()) << entry;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, FormThatCannotBeMade,
+                         ::testing::Values(MakeFailure{"Window", true, 0}, MakeFailure{"FirstControl", false, 1},
+                                           MakeFailure{"MiddleControl", false, 4},
+                                           MakeFailure{"LastControl", false, 7}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StartupTest, LabelPicturesAndButtonsWithoutProcedureRunNoCode) {
   Start();

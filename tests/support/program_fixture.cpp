@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include "fault_injector.h"
+#include "release_recorder.h"
 #include "slot.h"
 
 namespace test {
@@ -9,6 +10,7 @@ ProgramTest::ProgramTest() : runtime_(backend_, [this](const rt::RunTimeError& e
 
 ProgramTest::~ProgramTest() {
   rt::FaultInjector::Clear();
+  rt::ReleaseRecorder::Stop();
   Quelltext.ClearForTests();
   rt::Global.ClearForTests();
 }

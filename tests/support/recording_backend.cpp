@@ -12,19 +12,19 @@ class RecordingControlPeer : public rt::ControlPeer {
   ~RecordingControlPeer() override { backend_.widgets_.erase(name_); }
 
   rt::Status SetVisible(bool visible) override {
-    backend_.log.push_back("visible " + name_ + (visible ? " on" : " off"));
+    backend_.Log("visible " + name_ + (visible ? " on" : " off"));
     backend_.widgets_[name_].visible = visible;
-    return rt::kOk;
+    return backend_.success_status;
   }
   rt::Status SetText(std::u16string_view text) override {
-    backend_.log.push_back("text " + name_);
+    backend_.Log("text " + name_);
     backend_.widgets_[name_].text = std::u16string(text);
-    return rt::kOk;
+    return backend_.success_status;
   }
   rt::Status SetFont(const rt::Font& font) override {
-    backend_.log.push_back("font " + name_);
+    backend_.Log("font " + name_);
     backend_.widgets_[name_].underline = font.underline;
-    return rt::kOk;
+    return backend_.success_status;
   }
 
  private:
@@ -38,13 +38,17 @@ class RecordingFormPeer : public rt::FormPeer {
     backend_.windows_[name_] = {.exists = true};
   }
   ~RecordingFormPeer() override {
-    backend_.log.push_back("destroy " + name_);
+    backend_.Log("destroy " + name_);
     backend_.windows_.erase(name_);
     backend_.events_.erase(name_);
   }
 
   std::unique_ptr<rt::ControlPeer> CreateControl(rt::Control& control) override {
     const std::string name(control.Name());
+    if (++backend_.controls_asked_ == backend_.fail_control_creation) {
+      backend_.Log("control " + name + " failed");
+      return nullptr;
+    }
     RecordingBackend::Widget widget;
     widget.visible = control.Visible() != rt::False;
     std::string entry = "control " + name + (widget.visible ? " visible" : " hidden");
@@ -53,17 +57,17 @@ class RecordingFormPeer : public rt::FormPeer {
       widget.underline = label->GetFont().underline;
       entry += " text " + std::to_string(widget.text.size());
     }
-    backend_.log.push_back(entry);
+    backend_.Log(entry);
     backend_.widgets_[name] = widget;
     return std::make_unique<RecordingControlPeer>(backend_, name);
   }
 
   rt::Status Show() override {
-    backend_.log.push_back("show " + name_);
+    backend_.Log("show " + name_);
     auto& window = backend_.windows_[name_];
     window.shown = true;
     ++window.shows;
-    return rt::kOk;
+    return backend_.success_status;
   }
 
  private:
@@ -73,7 +77,7 @@ class RecordingFormPeer : public rt::FormPeer {
 
 std::unique_ptr<rt::FormPeer> RecordingBackend::CreateFormWindow(rt::Form& form, rt::PeerEvents& events) {
   const std::string name(form.Name());
-  log.push_back("window " + name);
+  Log("window " + name);
   if (fail_window_creation)
     return nullptr;
   ++windows_made_;
@@ -81,8 +85,14 @@ std::unique_ptr<rt::FormPeer> RecordingBackend::CreateFormWindow(rt::Form& form,
   return std::make_unique<RecordingFormPeer>(*this, name);
 }
 
+void RecordingBackend::Log(std::string entry) {
+  log.push_back(std::move(entry));
+  if (on_log)
+    on_log(log.back());
+}
+
 void RecordingBackend::Quit(int exit_status) {
-  log.push_back("quit " + std::to_string(exit_status));
+  Log("quit " + std::to_string(exit_status));
   ++quits_;
   if (!quit_status_)
     quit_status_ = exit_status;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,20 +41,30 @@ class RecordingBackend : public rt::Backend {
   int ErrorsShown() const { return errors_shown_; }
   const std::optional<int>& QuitStatus() const { return quit_status_; }
   int Quits() const { return quits_; }
+  // How many native controls exist now, of all windows.
+  std::size_t Widgets() const { return widgets_.size(); }
 
   // Every call the runtime made, in order, e.g. "window Klavut", "control Label1", "show Klavut".
   std::vector<std::string> log;
+  // Called with each entry as it is logged, inside the runtime's call to the peer.
+  std::function<void(const std::string& entry)> on_log;
   bool fail_window_creation = false;
+  // The Nth control asked for (1 = the first) is not made; 0 fails none.
+  int fail_control_creation = 0;
+  // What every set and Show returns; a positive status is a success too.
+  rt::Status success_status = rt::kOk;
 
  private:
   friend class RecordingFormPeer;
   friend class RecordingControlPeer;
+  void Log(std::string entry);
   std::map<std::string, Window> windows_;
   std::map<std::string, Widget> widgets_;
   std::map<std::string, rt::PeerEvents*> events_;
   std::optional<int> quit_status_;
   int quits_ = 0;
   int windows_made_ = 0;
+  int controls_asked_ = 0;
   int errors_shown_ = 0;
 };
 
