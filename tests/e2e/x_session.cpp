@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <stdexcept>
 
 #include "wait.h"
@@ -75,6 +76,23 @@ std::optional<std::string> XSession::TextProperty(WindowId window, const char* p
 
 std::optional<std::string> XSession::NetWmName(WindowId window) {
   return TextProperty(window, "_NET_WM_NAME", "UTF8_STRING");
+}
+
+std::optional<std::vector<IconImage>> XSession::NetWmIcon(WindowId window) {
+  // In 32-bit units: room for several 256 x 256 images.
+  constexpr long kMaxLength = 1 << 20;
+  Atom actual_type;
+  int format;
+  unsigned long items, bytes_after;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_ICON", False), 0, kMaxLength,
+                                        False, XA_CARDINAL, &actual_type, &format, &items, &bytes_after, &data);
+  if (status != Success || data == nullptr)
+    return std::nullopt;
+  const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
+  if (actual_type != XA_CARDINAL || format != 32 || bytes_after != 0)
+    return std::nullopt;
+  return SplitNetWmIcon({reinterpret_cast<const unsigned long*>(data), items});
 }
 
 std::optional<std::string> XSession::Title(WindowId window) {
