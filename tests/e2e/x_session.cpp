@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <stdexcept>
 
 #include "wait.h"
@@ -79,6 +80,23 @@ std::optional<std::string> XSession::NetWmName(WindowId window) {
 
 std::optional<std::string> XSession::Latin1WmName(WindowId window) {
   return TextProperty(window, "WM_NAME", "STRING");
+}
+
+std::optional<std::vector<IconImage>> XSession::NetWmIcon(WindowId window) {
+  // In 32-bit units: room for several 256 x 256 images.
+  constexpr long kMaxLength = 1 << 20;
+  Atom actual_type;
+  int format;
+  unsigned long items, bytes_after;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_ICON", False), 0, kMaxLength,
+                                        False, XA_CARDINAL, &actual_type, &format, &items, &bytes_after, &data);
+  if (status != Success || data == nullptr)
+    return std::nullopt;
+  const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
+  if (actual_type != XA_CARDINAL || format != 32 || bytes_after != 0)
+    return std::nullopt;
+  return SplitNetWmIcon({reinterpret_cast<const unsigned long*>(data), items});
 }
 
 std::optional<std::string> XSession::Title(WindowId window) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "net_wm_icon.h"
 #include "screenshot.h"
 
 struct _XDisplay;  // Xlib's Display; its header's macros stay out of the tests
@@ -31,6 +32,9 @@ class XSession {
   std::optional<std::string> NetWmName(WindowId window);
   // The legacy WM_NAME property exactly as stored, if it is of type STRING (Latin-1).
   std::optional<std::string> Latin1WmName(WindowId window);
+  // The icon images the window gives the window manager (_NET_WM_ICON); nothing when it gives
+  // none, or a list that does not split into images.
+  std::optional<std::vector<IconImage>> NetWmIcon(WindowId window);
   // The window's area in root coordinates; nothing when the window is gone.
   std::optional<Rect> Geometry(WindowId window);
 

@@ -11,6 +11,17 @@ foreach(file bin/klavut share/applications/klavut.desktop share/metainfo/klavut.
   endif()
 endforeach()
 
+# Installed stripped: no debugging sections, no symbol table.
+execute_process(COMMAND ${READELF} --section-headers --wide ${PREFIX}/bin/klavut OUTPUT_VARIABLE sections
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "readelf failed on bin/klavut: ${result}")
+endif()
+string(REGEX MATCHALL " \\.(debug_[a-z_]+|symtab) " unstripped "${sections}")
+if(unstripped)
+  message(FATAL_ERROR "bin/klavut is installed with${unstripped}")
+endif()
+
 foreach(size 16 32)
   set(png ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/klavut.png)
   execute_process(COMMAND ${IDENTIFY} -format "%w %h %A" ${png} OUTPUT_VARIABLE info RESULT_VARIABLE result)

@@ -6,6 +6,21 @@ namespace icotest {
 namespace {
 
 constexpr std::size_t kHeaderSize = 40;
+constexpr std::size_t kIcoHeaderSize = 6;
+constexpr std::size_t kIcoEntrySize = 16;
+
+std::size_t ColourRow(int size, int bits) {
+  return static_cast<std::size_t>((size * bits + 31) / 32 * 4);
+}
+
+std::size_t MaskRow(int size) {
+  return static_cast<std::size_t>((size + 31) / 32 * 4);
+}
+
+std::size_t ImageBytes(int size, int bits) {
+  return kHeaderSize + (std::size_t{4} << bits) +
+         (ColourRow(size, bits) + MaskRow(size)) * static_cast<std::size_t>(size);
+}
 
 }  // namespace
 
@@ -48,8 +63,8 @@ RawImage ReadRawImage(std::span<const std::uint8_t> image, int size, int bits) {
     const std::size_t at = kHeaderSize + i * 4;
     raw.palette.push_back(static_cast<std::uint32_t>(image[at + 2] << 16 | image[at + 1] << 8 | image[at]));
   }
-  const std::size_t colour_row = static_cast<std::size_t>((size * bits + 31) / 32 * 4);
-  const std::size_t mask_row = static_cast<std::size_t>((size + 31) / 32 * 4);
+  const std::size_t colour_row = ColourRow(size, bits);
+  const std::size_t mask_row = MaskRow(size);
   const std::size_t colour_at = kHeaderSize + colours * 4;
   const std::size_t mask_at = colour_at + colour_row * static_cast<std::size_t>(size);
   for (int y = 0; y < size; ++y) {
@@ -63,6 +78,28 @@ RawImage ReadRawImage(std::span<const std::uint8_t> image, int size, int bits) {
     }
   }
   return raw;
+}
+
+RawImage FindIcoImage(std::span<const std::uint8_t> ico, int size, int bits) {
+  if (ico.size() < kIcoHeaderSize)
+    return {};
+  const std::size_t count = Le16(ico, 4);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t entry = kIcoHeaderSize + i * kIcoEntrySize;
+    if (entry + kIcoEntrySize > ico.size())
+      return {};
+    const std::size_t bytes = Le32(ico, entry + 8);
+    const std::size_t offset = Le32(ico, entry + 12);
+    if (ico[entry] != size || ico[entry + 1] != size || bytes < kHeaderSize)
+      continue;
+    if (offset > ico.size() || bytes > ico.size() - offset)
+      return {};
+    // Older files leave the directory's bit count 0; the image's own header always gives it.
+    const std::span<const std::uint8_t> image = ico.subspan(offset, bytes);
+    if (Le16(image, 14) == static_cast<std::uint32_t>(bits) && bytes >= ImageBytes(size, bits))
+      return ReadRawImage(image, size, bits);
+  }
+  return {};
 }
 
 }  // namespace icotest

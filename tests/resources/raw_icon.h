@@ -57,4 +57,8 @@ struct RawImage {
 
 RawImage ReadRawImage(std::span<const std::uint8_t> image, int size, int bits);
 
+// The image of an .ico file that its directory lists as `size` x `size` and whose own header
+// gives `bits` per pixel; an image of size 0 when there is none or the file is too short for it.
+RawImage FindIcoImage(std::span<const std::uint8_t> ico, int size, int bits);
+
 }  // namespace icotest

@@ -1,4 +1,5 @@
-// The 32-bit executable as binutils and icoutils see it: its PE header and its resource list.
+// The 32-bit executable as binutils and icoutils see it: its PE header, its sections and symbols,
+// and its resource list.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,15 @@ TEST(Executable, Is32BitGuiImageVersion1WithoutExports) {
   for (const auto& [what, pattern] : fields)
     EXPECT_TRUE(std::regex_search(dump.text, std::regex(pattern))) << what;
   EXPECT_EQ(dump.text.find("There is an export table"), std::string::npos);
+}
+
+TEST(Executable, IsStripped) {
+  const ToolOutput sections = RunTool({"i686-w64-mingw32-objdump", "-h", ExecutablePath()});
+  ASSERT_EQ(sections.exit_code, 0) << sections.text;
+  EXPECT_FALSE(std::regex_search(sections.text, std::regex(R"(\s\.debug_)"))) << sections.text;
+  const ToolOutput symbols = RunTool({"i686-w64-mingw32-objdump", "-t", ExecutablePath()});
+  ASSERT_EQ(symbols.exit_code, 0);
+  EXPECT_NE(symbols.text.find("SYMBOL TABLE:\nno symbols"), std::string::npos) << symbols.text.substr(0, 500);
 }
 
 using Resource = std::tuple<int, int, int>;  // type, id, language
