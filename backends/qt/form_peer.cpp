@@ -2,11 +2,11 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QPushButton>
 #include <algorithm>
 #include <vector>
 
 #include "command_button.h"
+#include "command_button_widget.h"
 #include "control_peer.h"
 #include "form.h"
 #include "label.h"
@@ -85,8 +85,7 @@ std::unique_ptr<rt::ControlPeer> FormPeer::CreateControl(rt::Control& control) {
       widget->setFocusPolicy(Qt::StrongFocus);
       break;
     case rt::ControlType::kCommandButton: {
-      auto* button = new QPushButton(PlainCaption(static_cast<rt::CommandButton&>(control).Caption()), window_);
-      button->setAutoDefault(false);
+      auto* button = new CommandButtonWidget(PlainCaption(static_cast<rt::CommandButton&>(control).Caption()), window_);
       click = QObject::connect(button, &QPushButton::clicked, [this, &control] { events_.Click(control); });
       widget = button;
       break;

@@ -102,7 +102,7 @@ std::unique_ptr<rt::ControlPeer> FormPeer::CreateControl(rt::Control& control) {
     }
     case rt::ControlType::kCommandButton: {
       const std::wstring caption = PlainCaption(static_cast<rt::CommandButton&>(control).Caption());
-      HWND child = CreateChild(L"BUTTON", caption.c_str(), WS_TABSTOP | BS_PUSHBUTTON, control);
+      HWND child = CreateChild(kButtonClass, caption.c_str(), WS_TABSTOP | BS_PUSHBUTTON, control);
       if (child == nullptr)
         return nullptr;
       SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
@@ -182,8 +182,8 @@ LRESULT FormPeer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void FormPeer::OnCommand(WPARAM wparam, LPARAM lparam) {
-  // Only a click of one of our buttons; Enter and Escape arrive here as IDOK and IDCANCEL
-  // without a window, and do nothing.
+  // Only a click of one of our buttons; Enter away from a button and Escape arrive here as IDOK
+  // and IDCANCEL without a window, and do nothing.
   auto* child = reinterpret_cast<HWND>(lparam);
   if (HIWORD(wparam) != BN_CLICKED || child == nullptr || GetParent(child) != Window())
     return;

@@ -2,6 +2,7 @@
 
 #include "control_peer.h"
 #include "form_peer.h"
+#include "push_button_class.h"
 
 namespace win32_backend {
 namespace {
@@ -37,7 +38,8 @@ bool RegisterWindowClasses(HINSTANCE instance) {
   control.hCursor = form.hCursor;
   control.lpszClassName = kControlClass;
 
-  return Register(form) && Register(control);
+  const WNDCLASSEXW button = PushButtonClass(instance, kButtonClass);
+  return Register(form) && Register(control) && button.lpfnWndProc != nullptr && Register(button);
 }
 
 }  // namespace win32_backend

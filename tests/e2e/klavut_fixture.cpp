@@ -26,13 +26,22 @@ void KlavutTest::PressKey(const std::string& key) {
 }
 
 std::string KlavutTest::WaitForLook(const Rect& area, const std::function<std::string(const Screenshot&)>& check) {
+  return PollLook(area, check, kLookTimeout, true);
+}
+
+std::string KlavutTest::KeepsLookFor(const Rect& area, const std::function<std::string(const Screenshot&)>& check) {
+  return PollLook(area, check, kLookHold, false);
+}
+
+std::string KlavutTest::PollLook(const Rect& area, const std::function<std::string(const Screenshot&)>& check,
+                                 std::chrono::milliseconds period, bool until_fine) {
   std::string complaint;
   e2e::WaitUntil(
       [&] {
         complaint = check(x().Grab(area));
-        return complaint.empty();
+        return complaint.empty() == until_fine;
       },
-      kLookTimeout);
+      period);
   return complaint;
 }
 

@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 inline constexpr std::chrono::milliseconds kWindowTimeout = 10s;
 inline constexpr std::chrono::milliseconds kLookTimeout = 5s;
 inline constexpr std::chrono::milliseconds kExitTimeout = 10s;
+// Long enough for the answer to any input to have shown.
+inline constexpr std::chrono::milliseconds kLookHold = 1s;
 
 // klavut on an X server of its own, its main window found and painted with the question.
 class KlavutTest : public ::testing::Test {
@@ -36,11 +38,17 @@ class KlavutTest : public ::testing::Test {
   void PressKey(const std::string& key);
   // Polls shots of `area` until `check` has nothing to complain about; returns its last complaint.
   std::string WaitForLook(const Rect& area, const std::function<std::string(const Screenshot&)>& check);
+  // Polls shots of `area` for kLookHold; returns the first complaint of `check`, "" when it had none.
+  std::string KeepsLookFor(const Rect& area, const std::function<std::string(const Screenshot&)>& check);
 
   e2e::WindowId main_window_ = 0;
   Rect main_area_;
 
  private:
+  // Polls until the check's complaint is empty (until_fine) or not; returns the last complaint.
+  std::string PollLook(const Rect& area, const std::function<std::string(const Screenshot&)>& check,
+                       std::chrono::milliseconds period, bool until_fine);
+
   std::unique_ptr<e2e::ProgramOnXvfb> run_;
 };
 

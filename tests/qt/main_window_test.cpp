@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include "label_widget.h"
 #include "qt_fixture.h"
@@ -102,15 +105,91 @@ TEST_F(TabOrderTest, VisiblePictureTakesItsPlace) {
   }
 }
 
-TEST_F(MainWindowTest, SpaceOnTheFocusedAnswerButtonAnswers) {
+// The keys that press a focused button: Space, and Return and keypad Enter as on Windows.
+struct PressingKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const PressingKey& key, std::ostream* out) {
+  *out << key.name;
+}
+
+class PressingKeyTest : public QtProgramTest, public ::testing::WithParamInterface<PressingKey> {
+ protected:
+  void SendKey(QEvent::Type type, bool auto_repeat = false) {
+    QKeyEvent event(type, GetParam().key, GetParam().modifiers, QString(), auto_repeat);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+    Settle();
+  }
+  void Press() { Key(GetParam().key, GetParam().modifiers); }
+  QPushButton* Button(const char* name) const { return static_cast<QPushButton*>(Widget(name)); }
+};
+
+TEST_P(PressingKeyTest, AnswersOnTheFocusedButtonFromTheStart) {
   ASSERT_EQ(QApplication::focusWidget(), Widget("cmdsonne"));
-  Key(Qt::Key_Space);
+  Press();
   EXPECT_TRUE(Widget("picsonne")->isVisible());
   Key(Qt::Key_Tab);
-  Key(Qt::Key_Space);
+  ASSERT_EQ(QApplication::focusWidget(), Widget("cmdregen"));
+  Press();
   EXPECT_TRUE(Widget("picregen")->isVisible());
   EXPECT_FALSE(Widget("picsonne")->isVisible());
   EXPECT_TRUE(errors_.empty());
+}
+
+TEST_P(PressingKeyTest, PressesOnKeyDownAndClicksOnceOnKeyUp) {
+  QSignalSpy clicks(Button("cmdsonne"), &QPushButton::clicked);
+  SendKey(QEvent::KeyPress);
+  EXPECT_TRUE(Button("cmdsonne")->isDown());
+  // A held key repeats as pairs of release and press, each marked as repeated.
+  for (int i = 0; i < 3; ++i) {
+    SendKey(QEvent::KeyRelease, true);
+    SendKey(QEvent::KeyPress, true);
+  }
+  EXPECT_EQ(clicks.count(), 0);
+  EXPECT_FALSE(Widget("picsonne")->isVisible());
+  SendKey(QEvent::KeyRelease);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_FALSE(Button("cmdsonne")->isDown());
+  EXPECT_TRUE(Widget("picsonne")->isVisible());
+}
+
+// The key does not reach the button that had the focus before the picture.
+TEST_P(PressingKeyTest, DoesNothingOnAFocusedPicture) {
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Widget("picsonne"));
+  std::vector<std::pair<std::string, std::unique_ptr<QSignalSpy>>> clicks;
+  for (QPushButton* button : MainWindow()->findChildren<QPushButton*>())
+    clicks.emplace_back(button->objectName().toStdString(),
+                        std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
+  const QImage before = Grab(MainWindow());
+  Press();
+  for (const auto& [name, spy] : clicks)
+    EXPECT_EQ(spy->count(), 0) << name;
+  EXPECT_EQ(QApplication::focusWidget(), Widget("picsonne"));
+  EXPECT_EQ(Grab(MainWindow()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PressingKeyTest,
+                         ::testing::Values(PressingKey{"Space", Qt::Key_Space, Qt::NoModifier},
+                                           PressingKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           PressingKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+// Enter reaches only the focused button: no button is the window's default, wherever the focus goes.
+TEST_F(TabOrderTest, NoButtonIsEverTheDefault) {
+  ClickButton("cmdsonne");
+  for (int step = 0; step < 6; ++step) {
+    for (QPushButton* button : MainWindow()->findChildren<QPushButton*>()) {
+      EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString() << " after " << step << " tabs";
+      EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString() << " after " << step << " tabs";
+    }
+    Key(Qt::Key_Tab);
+  }
 }
 
 TEST_F(MainWindowTest, EscapeAndAltCombinationsDoNothing) {

@@ -25,6 +25,12 @@ void LiveProgram::Perform(const Step& step) {
     case Action::kSpace:
       KeyToMainFocus(Qt::Key_Space);
       break;
+    case Action::kReturn:
+      KeyToMainFocus(Qt::Key_Return);
+      break;
+    case Action::kKeypadEnter:
+      KeyToMainFocus(Qt::Key_Enter, Qt::KeypadModifier);
+      break;
     case Action::kEscape:
       KeyToMainFocus(Qt::Key_Escape);
       break;

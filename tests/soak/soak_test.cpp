@@ -27,9 +27,10 @@ struct Weighted {
 
 // Answers and focus moves often, ends of the run rarely, so that runs last a while.
 constexpr Weighted kMix[] = {
-    {Action::kClickSonne, 4}, {Action::kClickRegen, 4},   {Action::kClickQuelltext, 2}, {Action::kClickEnde, 1},
-    {Action::kTab, 4},        {Action::kShiftTab, 3},     {Action::kSpace, 4},          {Action::kEscape, 1},
-    {Action::kResizeMain, 1}, {Action::kResizeSource, 2}, {Action::kCloseMain, 1},      {Action::kCloseSource, 2},
+    {Action::kClickSonne, 4},  {Action::kClickRegen, 4},  {Action::kClickQuelltext, 2}, {Action::kClickEnde, 1},
+    {Action::kTab, 4},         {Action::kShiftTab, 3},    {Action::kSpace, 4},          {Action::kReturn, 2},
+    {Action::kKeypadEnter, 1}, {Action::kEscape, 1},      {Action::kResizeMain, 1},     {Action::kResizeSource, 2},
+    {Action::kCloseMain, 1},   {Action::kCloseSource, 2},
 };
 
 // Plain modulo on the engine's output, so that a seed replays the same on every library.

@@ -41,6 +41,10 @@ std::string_view NameOf(Action action) {
       return "Shift-Tab";
     case Action::kSpace:
       return "Space";
+    case Action::kReturn:
+      return "Return";
+    case Action::kKeypadEnter:
+      return "keypad Enter";
     case Action::kEscape:
       return "Escape";
     case Action::kResizeMain:
@@ -128,6 +132,8 @@ void UserModel::Apply(Action action) {
       break;
     }
     case Action::kSpace:
+    case Action::kReturn:
+    case Action::kKeypadEnter:
       Press(focus);
       break;
     case Action::kEscape:

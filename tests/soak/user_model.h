@@ -15,6 +15,8 @@ enum class Action {
   kTab,
   kShiftTab,
   kSpace,
+  kReturn,
+  kKeypadEnter,
   kEscape,
   kResizeMain,
   kResizeSource,
