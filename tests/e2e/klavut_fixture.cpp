@@ -6,7 +6,7 @@ namespace klavut_e2e {
 
 void KlavutTest::SetUp() {
   // A test runner's QT_QPA_PLATFORM (offscreen, for the widget tests) must not hide the program from X.
-  run_ = std::make_unique<e2e::ProgramOnXvfb>(e2e::Command{{KLAVUT_PROGRAM}, {{"QT_QPA_PLATFORM", "xcb"}}});
+  run_ = std::make_unique<e2e::ProgramOnXvfb>(e2e::Command{{KLAVUT_PROGRAM}, {{"QT_QPA_PLATFORM", "xcb"}}}, desk());
   const auto window = x().FindWindow(kMainTitle, kWindowTimeout);
   ASSERT_TRUE(window) << "no window titled \"" << kMainTitle << "\"; program " << program().WaitForExit(0ms);
   main_window_ = *window;
