@@ -170,8 +170,7 @@ void XSession::PressKey(const std::string& key) {
 
 bool XSession::Focus(WindowId window, std::chrono::milliseconds timeout) {
   if (HasWindowManager()) {
-    // Source 2: a pager, which the window manager obeys at once.
-    SendToRoot(window, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
+    Activate(window);
   } else {
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     XSync(display_, False);

@@ -80,6 +80,7 @@ class XSession {
   std::optional<std::vector<unsigned long>> Property32(WindowId window, const char* property, const char* type);
   unsigned long AtomNamed(const char* name);
   void SendToRoot(WindowId window, const char* message, const std::vector<long>& data);
+  void Activate(WindowId window);
   unsigned int KeyCodeOf(const std::string& key);
 
   _XDisplay* display_ = nullptr;

@@ -15,6 +15,7 @@ namespace e2e {
 namespace {
 
 constexpr long kNetWmStateAdd = 1;
+// Requests from a pager, as from the user, are obeyed at once; an application's may be refused.
 constexpr long kSourcePager = 2;
 
 }  // namespace
@@ -53,6 +54,10 @@ void XSession::SendToRoot(WindowId window, const char* message, const std::vecto
   std::copy_n(data.begin(), std::min<std::size_t>(data.size(), 5), event.xclient.data.l);
   XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XSync(display_, False);
+}
+
+void XSession::Activate(WindowId window) {
+  SendToRoot(window, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime, 0});
 }
 
 bool XSession::HasWindowManager() {
