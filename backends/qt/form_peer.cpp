@@ -105,6 +105,10 @@ rt::Status FormPeer::Show() {
     ArrangeTabOrder();
     shown_ = true;
   }
+  // show() leaves a minimised window minimised. Clearing only that flag keeps a maximised
+  // window maximised.
+  if (window_->isMinimized())
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -119,8 +119,10 @@ rt::Status FormPeer::Show() {
     ArrangeTabOrder(tab_stops_);
     shown_ = true;
   }
-  // Activation moves the focus into the window (WM_SETFOCUS below).
+  // Activation moves the focus into the window (WM_SETFOCUS below). Wine's activation leaves
+  // the z-order alone, so a covered window is brought to the top first.
   ShowWindow(Window(), IsIconic(Window()) ? SW_RESTORE : SW_SHOW);
+  BringWindowToTop(Window());
   SetForegroundWindow(Window());
   return rt::kOk;
 }

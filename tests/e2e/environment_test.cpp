@@ -6,39 +6,21 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "klavut_fixture.h"
+#include "temporary_folder.h"
 #include "wait.h"
 
 namespace klavut_e2e {
 namespace {
 
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "klavut-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-  }
-  ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 // A named pipe: whoever opens it to read waits for a writer, so a program that opened this one would
 // never get as far as its window.
 class Fifo {
  public:
-  Fifo() : path_(folder_ / "style.qss") {
+  Fifo() : path_(folder_.path() + "/style.qss") {
     if (mkfifo(path_.c_str(), 0600) != 0)
       throw std::runtime_error("cannot make a named pipe");
   }
@@ -52,7 +34,7 @@ class Fifo {
   }
 
  private:
-  TemporaryFolder folder_;
+  e2e::TemporaryFolder folder_{"klavut-style"};
   std::string path_;
 };
 
@@ -106,8 +88,8 @@ class NoDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
 
 // One line saying what was tried, and a plain failure status: no abort, no core dump.
 TEST_P(NoDisplayTest, SaysWhatItTriedAndEndsWithStatusOne) {
-  const TemporaryFolder folder;
-  const std::string output = folder / "output";
+  const e2e::TemporaryFolder folder("klavut-output");
+  const std::string output = folder.path() + "/output";
   e2e::Command command{{KLAVUT_PROGRAM}, {{"QT_QPA_PLATFORM", "xcb"}}, {"WAYLAND_DISPLAY"}};
   command.env.insert(command.env.end(), GetParam().changes.env.begin(), GetParam().changes.env.end());
   command.unset.insert(command.unset.end(), GetParam().changes.unset.begin(), GetParam().changes.unset.end());

@@ -10,7 +10,7 @@ e2e::Command KlavutTest::ProgramCommand() const {
 }
 
 void KlavutTest::SetUp() {
-  run_ = std::make_unique<e2e::ProgramOnXvfb>(ProgramCommand());
+  run_ = std::make_unique<e2e::ProgramOnXvfb>(ProgramCommand(), desk());
   const auto window = x().FindWindow(kMainTitle, kWindowTimeout);
   ASSERT_TRUE(window) << "no window titled \"" << kMainTitle << "\"; program " << program().WaitForExit(0ms);
   main_window_ = *window;

@@ -20,6 +20,9 @@ inline constexpr std::chrono::milliseconds kExitTimeout = 10s;
 // Long enough for the answer to any input to have shown.
 inline constexpr std::chrono::milliseconds kLookHold = 1s;
 
+// For the suites whose cases a window manager changes: each runs on every desk.
+inline constexpr e2e::Desk kEveryDesk[] = {e2e::Desk::kBareXvfb, e2e::Desk::kOpenbox};
+
 // klavut on an X server of its own, its main window found and painted with the question.
 class KlavutTest : public ::testing::Test {
  protected:
@@ -28,9 +31,13 @@ class KlavutTest : public ::testing::Test {
 
   // The program as the fixture starts it; a test may start it otherwise.
   virtual e2e::Command ProgramCommand() const;
+  // What runs beside the program; a suite run on several desks takes it from its parameter.
+  virtual e2e::Desk desk() const { return e2e::Desk::kBareXvfb; }
 
   e2e::XSession& x() { return run_->x(); }
   e2e::ChildProcess& program() { return run_->program(); }
+  // As the desk's window manager closes a window; false when it cannot.
+  bool CloseWindow(e2e::WindowId window) { return run_->CloseWindow(window, kWindowTimeout); }
 
   // `control` relative to the main window's client area.
   void Click(const Rect& control) { x().Click(control.Within(main_area_)); }

@@ -1,4 +1,5 @@
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "klavut_fixture.h"
@@ -30,8 +31,10 @@ void PrintTo(const SourceCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class SourceWindowTest : public KlavutTest, public ::testing::WithParamInterface<SourceCase> {
+class SourceWindowTest : public KlavutTest, public ::testing::WithParamInterface<std::tuple<e2e::Desk, SourceCase>> {
  protected:
+  e2e::Desk desk() const override { return std::get<e2e::Desk>(GetParam()); }
+
   void Apply(Action action) {
     switch (action) {
       case Action::kQuelltext:
@@ -48,7 +51,7 @@ class SourceWindowTest : public KlavutTest, public ::testing::WithParamInterface
   void Close(const std::string& title) {
     const auto window = x().FindWindow(title, kWindowTimeout);
     ASSERT_TRUE(window) << "no window titled " << title << " to close";
-    ASSERT_TRUE(x().RequestClose(*window)) << title << " does not take WM_DELETE_WINDOW";
+    ASSERT_TRUE(CloseWindow(*window)) << title << " cannot be closed";
   }
 
   // Once an answer click has been painted, every earlier click has been handled and what it mapped is mapped.
@@ -72,7 +75,7 @@ class SourceWindowTest : public KlavutTest, public ::testing::WithParamInterface
 };
 
 TEST_P(SourceWindowTest, WindowsOpenAndCloseAndTheLastOneEndsTheProgram) {
-  for (const Step& step : GetParam().steps) {
+  for (const Step& step : std::get<SourceCase>(GetParam()).steps) {
     ASSERT_NO_FATAL_FAILURE(Apply(step.action));
     const Open open = step.after;
     const int mains = open.main ? 1 : 0;
@@ -109,27 +112,32 @@ constexpr Open kNone{false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, SourceWindowTest,
-    ::testing::Values(
-        SourceCase{"RepeatedClicksOpenOneWindow",
-                   {{Action::kQuelltext, kBoth},
-                    {Action::kQuelltext, kBoth},
-                    {Action::kQuelltext, kBoth},
-                    {Action::kCloseSource, kMainOnly},
-                    {Action::kCloseMain, kNone}}},
-        SourceCase{"ReopensAfterClose",
-                   {{Action::kQuelltext, kBoth},
-                    {Action::kCloseSource, kMainOnly},
-                    {Action::kQuelltext, kBoth},
-                    {Action::kCloseSource, kMainOnly},
-                    {Action::kEnde, kNone}}},
-        SourceCase{"EndeWithSourceOpen",
-                   {{Action::kQuelltext, kBoth}, {Action::kEnde, kSourceOnly}, {Action::kCloseSource, kNone}}},
-        SourceCase{"EndeAlone", {{Action::kEnde, kNone}}},
-        SourceCase{"CloseMainWithSourceOpen",
-                   {{Action::kQuelltext, kBoth}, {Action::kCloseMain, kSourceOnly}, {Action::kCloseSource, kNone}}},
-        SourceCase{"EndeAfterSourceClosed",
-                   {{Action::kQuelltext, kBoth}, {Action::kCloseSource, kMainOnly}, {Action::kEnde, kNone}}}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+    ::testing::Combine(
+        ::testing::ValuesIn(kEveryDesk),
+        ::testing::Values(
+            SourceCase{"RepeatedClicksOpenOneWindow",
+                       {{Action::kQuelltext, kBoth},
+                        {Action::kQuelltext, kBoth},
+                        {Action::kQuelltext, kBoth},
+                        {Action::kCloseSource, kMainOnly},
+                        {Action::kCloseMain, kNone}}},
+            SourceCase{"ReopensAfterClose",
+                       {{Action::kQuelltext, kBoth},
+                        {Action::kCloseSource, kMainOnly},
+                        {Action::kQuelltext, kBoth},
+                        {Action::kCloseSource, kMainOnly},
+                        {Action::kEnde, kNone}}},
+            SourceCase{"EndeWithSourceOpen",
+                       {{Action::kQuelltext, kBoth}, {Action::kEnde, kSourceOnly}, {Action::kCloseSource, kNone}}},
+            SourceCase{"EndeAlone", {{Action::kEnde, kNone}}},
+            SourceCase{"CloseMainWithSourceOpen",
+                       {{Action::kQuelltext, kBoth}, {Action::kCloseMain, kSourceOnly}, {Action::kCloseSource, kNone}}},
+            SourceCase{"EndeAfterSourceClosed",
+                       {{Action::kQuelltext, kBoth}, {Action::kCloseSource, kMainOnly}, {Action::kEnde, kNone}}})),
+    [](const auto& instance) {
+      return std::string(e2e::NameOf(std::get<e2e::Desk>(instance.param))) + "_" +
+             std::get<SourceCase>(instance.param).name;
+    });
 
 }  // namespace
 }  // namespace klavut_e2e

@@ -108,21 +108,11 @@ std::optional<std::string> XSession::Title(WindowId window) {
 }
 
 std::vector<WindowId> XSession::WindowsTitled(const std::string& title) {
-  Window root_return, parent_return;
-  Window* children = nullptr;
-  unsigned int count = 0;
   std::vector<WindowId> result;
-  if (!XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent_return, &children, &count))
-    return result;
-  for (unsigned int i = 0; i < count; ++i) {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
-      continue;
-    if (Title(children[i]) == title)
-      result.push_back(children[i]);
+  for (const WindowId window : TopLevelWindows()) {
+    if (Viewable(window) && Title(window) == title)
+      result.push_back(window);
   }
-  if (children != nullptr)
-    XFree(children);
   return result;
 }
 
@@ -185,19 +175,28 @@ void XSession::Click(int x, int y) {
   XSync(display_, False);
 }
 
-void XSession::PressKey(const std::string& key) {
+unsigned int XSession::KeyCodeOf(const std::string& key) {
   const KeySym keysym = XStringToKeysym(key.c_str());
   const KeyCode keycode = keysym == NoSymbol ? 0 : XKeysymToKeycode(display_, keysym);
   if (keycode == 0)
     throw std::invalid_argument("no key for keysym " + key);
+  return keycode;
+}
+
+void XSession::PressKey(const std::string& key) {
+  const unsigned int keycode = KeyCodeOf(key);
   XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
   XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
   XSync(display_, False);
 }
 
 bool XSession::Focus(WindowId window, std::chrono::milliseconds timeout) {
-  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
-  XSync(display_, False);
+  if (HasWindowManager()) {
+    Activate(window);
+  } else {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+  }
   return WaitUntil(
       [&] {
         Window focus;

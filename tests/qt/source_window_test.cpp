@@ -92,5 +92,24 @@ TEST_F(SourceWindowTest, EndeLeavesTheSourceWindowOpenUntilItCloses) {
   EXPECT_EQ(runtime_.ExitStatus(), 0);
 }
 
+// "Quelltext" on a minimised source window brings it back as it was before: normal or maximised.
+class MinimisedSourceWindowTest : public SourceWindowTest, public ::testing::WithParamInterface<Qt::WindowState> {};
+
+TEST_P(MinimisedSourceWindowTest, QuelltextRestoresIt) {
+  QWidget* window = SourceWindow();
+  window->setWindowState(GetParam() | Qt::WindowMinimized);
+  Settle();
+  ActivateMain();
+  ClickButton("Command1");
+  EXPECT_EQ(SourceWindow(), window);
+  EXPECT_EQ(window->windowState(), GetParam());
+  EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MinimisedSourceWindowTest, ::testing::Values(Qt::WindowNoState, Qt::WindowMaximized),
+                         [](const auto& instance) {
+                           return std::string(instance.param == Qt::WindowMaximized ? "Maximised" : "Normal");
+                         });
+
 }  // namespace
 }  // namespace test
