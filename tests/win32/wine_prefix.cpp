@@ -22,7 +22,8 @@ void WinePrefix::SetUp() {
   folder_ = (std::filesystem::temp_directory_path() / "klavut-wine-XXXXXX").string();
   ASSERT_NE(mkdtemp(folder_.data()), nullptr);
   setenv("WINEPREFIX", (folder_ + "/prefix").c_str(), 1);
-  setenv("WINEDEBUG", "-all", 1);
+  // Quiet but for Wine's own errors, which a failing case then shows; a passing run has none.
+  setenv("WINEDEBUG", "-all,err+all", 1);
   RunToEnd({kWine, "wineboot", "-i"});
   RunToEnd({kWineServer, "-w"});
 }
