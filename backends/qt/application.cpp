@@ -24,9 +24,7 @@ QByteArray NoDisplayMessage() {
 
 }  // namespace
 
-StartupMessages::StartupMessages() : previous_(qInstallMessageHandler(Hold)) {
-  PreferUtf8OverPlainCLocale();
-}
+StartupMessages::StartupMessages() : previous_(qInstallMessageHandler(Hold)) {}
 
 StartupMessages::~StartupMessages() {
   PassOn();
@@ -49,6 +47,10 @@ void StartupMessages::Hold(QtMsgType type, const QMessageLogContext& context, co
     std::_Exit(EXIT_FAILURE);
   }
   held_.push_back(qFormatLogMessage(type, context, text).toLocal8Bit() + '\n');
+}
+
+Utf8Locale::Utf8Locale() {
+  PreferUtf8OverPlainCLocale();
 }
 
 Application::Application() : application_(argc_, argv_) {

@@ -9,8 +9,7 @@ namespace qt_backend {
 
 // While the application starts, the toolkit's messages are held back: when it cannot start, its
 // own explanation (and the abort that follows it) would only confuse, and the program says in one
-// line what it tried; when it can, they are passed on as they came. Starting also settles the
-// locale, before the toolkit reads it.
+// line what it tried; when it can, they are passed on as they came.
 class StartupMessages {
  public:
   StartupMessages();
@@ -29,6 +28,11 @@ class StartupMessages {
   bool holding_ = true;
 };
 
+// Settles the locale before the toolkit reads it.
+struct Utf8Locale {
+  Utf8Locale();
+};
+
 // The toolkit's application object as this program starts it: with no command line, as the
 // program takes none (Qt would read its own options from one), in a locale that carries UTF-8,
 // and, where no display can be opened, with one clear line on standard error and exit status 1
@@ -44,6 +48,7 @@ class Application {
   std::string name_ = "klavut";
   int argc_ = 1;
   char* argv_[2] = {name_.data(), nullptr};
+  Utf8Locale locale_;
   StartupMessages startup_;
   QApplication application_;
 };
